@@ -1,8 +1,12 @@
 #pragma once
 
-// The worked solution's routes, shared by the files that write them: the sides and the
-// area of each kind (worked.cpp), the bisectors and their check (bisectors.cpp), and why a
-// triple is refused (refusal.cpp).
+// The worked solution's routes, and the Worker that follows them: which routes a solution
+// takes is chosen by the kind of its lengths and its outcome (RoutesOf), and each route adds
+// its parts. The Worker's names, its shared formulas and Heron's formula are worker.cpp's;
+// the routes of each kind are altitudes.cpp's (the sides' ratio, or the identity, and the
+// check by the identity), worker.cpp's (sides), medians.cpp's (and their check),
+// bisectors.cpp's (the bisectors and their check by the formula) and refusal.cpp's (why a
+// triple is refused, why it has no result).
 
 #include "kinds.h"
 #include "notation.h"
@@ -10,51 +14,84 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace solution
 {
 
+// A route of the school's to one thing, as the parts of a solution follow them.
+enum class Route {
+    Altitudes,           // a : b : c = 1/h_a : 1/h_b : 1/h_c, Heron's formula in k, k from S
+    AltitudesByIdentity, // S from 1/S² = P1·P2·P3·P4, then a = 2S/h_a …
+    Sides,               // Heron's formula on the sides
+    Medians,             // the sides from the medians, S = (4/3)S_m
+    Bisectors,           // the segments of the opposite side, l_a² = bc − BL_a·CL_a
+    AltitudesCheck,      // S again by the identity
+    MediansCheck,        // the medians again from the sides found
+    BisectorsCheck,      // l_a² = bc − bca²/(b + c)²
+    Rejected,            // why the triple has no triangle
+    OutOfRange,          // why a triangle there is has no result
+};
+
+// The routes of a solution, in order: of a solved triple the sides and the area by the
+// route of its kind (for altitudes, by the sides' ratio where its whole numbers and k have
+// short exact forms, else by the identity), the bisectors, and the checks; of a refused
+// one, why. None without the exact values (a length too long to work with has none).
+std::vector<Route> RoutesOf(const calc::Solution &solution);
+
+// Formulas that more than one route writes.
+Expression Twice(Expression e);
+Expression Difference(Expression x, Expression y);
+Expression Reciprocal(Expression e);
+// 2m² + 2m'² − m₀², m₀ the median to the side (or, back, the side to the median).
+Expression MedianRadicand(const Expression &m0, const Expression &m, const Expression &mPrime);
+// The given length i (0, 1, 2) by its name: h_a, a or m_a.
+Expression GivenSymbol(calc::InputMode mode, int i);
+
 class Worker
 {
 public:
-    Worker(const calc::Solution &solution, std::string_view separator)
-        : s_(solution), n_(solution, separator)
-    {
-    }
+    explicit Worker(const calc::Solution &solution) : solution_(solution), notation_(solution) {}
 
+    // The parts of RoutesOf(solution), one route after the other.
     WorkedSolution Work();
 
 private:
-    using Q = calc::Quantity;
-
     Part &Add(std::string_view title);
 
-    // Names: the side a, b or c; the given length h_a, a or m_a; the bisector l_a; the
-    // vertices' letters.
+    // Names: the side a, b or c; the given length h_a, a or m_a; a letter subscripted by
+    // side i's (l_a).
     static Expression Letter(int i);
-    Expression Given(int i) const;
+    Expression Given(int i) const { return GivenSymbol(solution_.mode, i); }
     static Expression Named(std::string_view letter, int i);
 
-    // The steps of each kind.
-    void Heights();
-    void HeightsByIdentity();
-    void Sides();
-    void Medians();
+    // a : b : c = 1/h_a : 1/h_b : 1/h_c = 1/4 : 1/5 : 1/10 = 5 : 4 : 2, the sides' ratio
+    // of the altitudes in whole numbers.
+    Expression Proportion() const;
     // Heron's formula on the base triangle of the kind, its sides' symbols given.
     void Heron(const std::array<Expression, 3> &sides, const Expression &p, const Expression &area);
-    void HeightsCheck();
-    void MediansCheck();
+    // 1/S² = P1 · P2 · P3 · P4 of the reciprocals of the altitudes, as letters, as numbers
+    // and worked out.
+    Expression InverseAreaSquared() const;
     // The step of a side or the area, the chain finished with its value, with the report's
     // note where its digits differ.
-    void AddResult(Part &part, Chain chain, Q quantity, int index) const;
+    void AddResult(Part &part, Chain chain, calc::Quantity quantity, int index) const;
 
+    // The routes.
+    void Follow(Route route);
+    void Altitudes();
+    void AltitudesByIdentity();
+    void Sides();
+    void Medians();
     void Bisectors();
+    void AltitudesCheck();
+    void MediansCheck();
     void BisectorsCheck();
+    void Rejected();
+    void OutOfRange();
 
-    void Refusal();
-
-    const calc::Solution &s_;
-    Notation n_;
+    const calc::Solution &solution_;
+    Notation notation_;
     WorkedSolution worked_;
 };
 
