@@ -136,15 +136,19 @@ Expression Decimal(const calc::Digits &digits)
         magnitude.negative = false;
         return Negative(Decimal(magnitude));
     }
-    const Accuracy accuracy = digits.exact ? Accuracy::Exact : Accuracy::Rounded;
-    const std::string_view significand(digits.digits, digits.count);
+    return Decimal(std::string(digits.digits, digits.count), digits.exponent,
+                   digits.exact ? Accuracy::Exact : Accuracy::Rounded);
+}
+
+Expression Decimal(std::string significand, std::int64_t exponent, Accuracy accuracy)
+{
     constexpr calc::Layout kReport;
-    if (digits.count == 0 ||
-        (digits.exponent >= kReport.exponentBelow && digits.exponent < kReport.exponentFrom))
-        return NumberOf(std::string(significand), digits.exponent, accuracy);
+    if (significand.empty() ||
+        (exponent >= kReport.exponentBelow && exponent < kReport.exponentFrom))
+        return NumberOf(std::move(significand), exponent, accuracy);
     // 1,5 · 10⁻⁷: the digits of the mantissa, then the power of ten.
     return Product(
-        List(NumberOf(std::string(significand), 0, accuracy), Power(Integer(10), digits.exponent)));
+        List(NumberOf(std::move(significand), 0, accuracy), Power(Integer(10), exponent)));
 }
 
 bool Rounded(const Expression &e)

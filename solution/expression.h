@@ -101,6 +101,9 @@ Expression Whole(std::string digits);
 // power of ten (1,5 · 10⁻⁷). It is exact, or the value rounded, as the digits say
 // (calc::Digits::exact).
 Expression Decimal(const calc::Digits &digits);
+// The same of significant digits of any length (the first and the last not 0).
+Expression Decimal(std::string significand, std::int64_t exponent,
+                   Accuracy accuracy = Accuracy::Exact);
 
 // Whether any number of the tree is rounded.
 bool Rounded(const Expression &e);

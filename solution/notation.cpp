@@ -14,10 +14,12 @@ Notation::Notation(const calc::Solution &solution)
     : values_(*solution.exact),
       inK_(solution.mode == calc::InputMode::Heights && solution.outcome == calc::Outcome::Solved)
 {
-    for (int i = 0; i < 3; ++i) {
-        const calc::exact::Quadratic &given = values_.ValueOf({Quantity::Given, i});
-        decimals_ = decimals_ || (given.Known() && denominator(given.Number()) != 1);
-    }
+}
+
+bool DecimalGiven(const calc::exact::Values &values, int i)
+{
+    const calc::exact::Quadratic &given = values.ValueOf({Quantity::Given, i});
+    return given.Known() && denominator(given.Number()) != 1;
 }
 
 Expression Notation::Whole(const BigInteger &n)
@@ -46,13 +48,33 @@ Expression FormExpression(const Surd &form)
 
 Expression Notation::Form(const Surd &form) const
 {
-    if (form.Rational() && decimals_ && form.d != 1) {
-        const calc::Digits digits =
-            calc::exact::RoundToDigits(calc::exact::Rational(form.n, form.d), false);
-        if (digits.exact)
-            return Decimal(digits);
-    }
     return FormExpression(form);
+}
+
+Expression Notation::Typed(int index) const
+{
+    const calc::exact::Quadratic &given = values_.ValueOf({Quantity::Given, index});
+    if (!given.Known())
+        return DecimalOf(Quantity::Given, index);
+    // n/d with d = 2^i·5^j: n·10^k/d, the digits, for the least k that makes it whole.
+    const calc::exact::Rational &q = given.Number();
+    BigInteger scaled = boost::multiprecision::numerator(q);
+    const BigInteger &d = boost::multiprecision::denominator(q);
+    std::int64_t places = 0;
+    while (scaled % d != 0 && places < 4096) {
+        scaled *= 10;
+        ++places;
+    }
+    if (scaled % d != 0) // (no decimal: the reader makes none such)
+        return DecimalOf(Quantity::Given, index);
+    scaled /= d;
+    const bool negative = scaled < 0;
+    std::string digits = calc::exact::IntegerText(negative ? BigInteger(-scaled) : scaled);
+    const std::int64_t exponent = static_cast<std::int64_t>(digits.size()) - 1 - places;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    Expression typed = Decimal(std::move(digits), exponent);
+    return negative ? Negative(std::move(typed)) : typed;
 }
 
 Expression Notation::DecimalOf(Quantity quantity, int index) const
@@ -65,11 +87,6 @@ Expression Notation::Value(Quantity quantity, int index) const
     const std::optional<Surd> &form = FormOf(quantity, index);
     if (!form)
         return DecimalOf(quantity, index);
-    if (form->Rational() && decimals_ && form->d != 1) {
-        const calc::Digits &digits = values_.DigitsOf({quantity, index});
-        if (digits.exact) // the decimal it is exactly
-            return Decimal(digits);
-    }
     return FormExpression(*form);
 }
 
@@ -97,11 +114,7 @@ void Notation::Finish(Chain &chain, Quantity quantity, int index, bool decimal) 
 
 void Notation::Root(Chain &chain, Quantity square, Quantity root, int index, bool decimal) const
 {
-    const std::optional<Surd> &squared = FormOf(square, index);
     chain.Is(solution::Root(Value(square, index)));
-    // √19,0944 = √(11934/625): a decimal under the root as the fraction it is, first.
-    if (squared && squared->Rational() && squared->d != 1 && decimals_)
-        chain.Is(solution::Root(FormExpression(*squared)));
     if (std::optional<Expression> factored = SquareFactor(square, root, index))
         chain.Is(std::move(*factored));
     Finish(chain, root, index, decimal);
@@ -143,12 +156,10 @@ Expression Notation::TimesScale(Quantity coefficient, int index, int power) cons
     if (!written)
         return Product(List(DecimalOf(coefficient, index), k()));
     const Surd &form = *written;
-    if (form.Rational() && (form.d == 1 || decimals_)) {
-        Expression number = Value(coefficient, index); // 5, or 5,5 where it is a decimal
-        if (number.node == Expression::Node::Number && number.number.IsOne())
+    if (form.Rational() && form.d == 1) {
+        if (form.n == 1)
             return k();
-        if (number.node != Expression::Node::Fraction)
-            return Product(List(std::move(number), k()));
+        return Product(List(Whole(form.n), k()));
     }
     // n·k^p/d, then the root after it: 11k/2, (k²/4)√231.
     Expression numerator = form.n == 1 ? k() : Product(List(Whole(form.n), k()));

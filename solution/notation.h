@@ -1,9 +1,9 @@
 #pragma once
 
 // How the worked solution writes the core's exact values: as a student writes them on the
-// board. A value with a short exact form is that form (12/5, 4√10/3), or, where the given
-// lengths are decimals, the decimal it is exactly (0,6 rather than 3/5); a value without
-// one is its decimal, rounded once from the exact value and marked so (≈).
+// board. A value with a short exact form is that form (12/5, 4√10/3), fractions throughout
+// where the given lengths are decimals (they are written as fractions first, Typed); a value
+// without one is its decimal, rounded once from the exact value and marked so (≈).
 
 #include "exact_values.h"
 #include "expression.h"
@@ -18,6 +18,9 @@ namespace solution
 
 // n√r/d as a student writes it.
 Expression FormExpression(const calc::exact::Surd &form);
+
+// Whether given length i is no whole number (a decimal as typed).
+bool DecimalGiven(const calc::exact::Values &values, int i);
 
 class Notation
 {
@@ -50,6 +53,8 @@ public:
     Expression Form(const calc::exact::Surd &form) const;
     // A whole number.
     static Expression Whole(const calc::exact::Integer &n);
+    // Given length i as it was typed: the decimal it is, every digit of it ("2,5").
+    Expression Typed(int index) const;
 
     // The end of a chain: the value's form (as Put writes it), then, for a result
     // (`decimal`), its decimal, and always the decimal of a value without a form.
@@ -79,8 +84,7 @@ public:
 
 private:
     const calc::exact::Values &values_;
-    bool decimals_ = false; // the given lengths are not all whole numbers
-    bool inK_ = false;      // altitudes: the sides are x·k
+    bool inK_ = false; // altitudes: the sides are x·k
 };
 
 } // namespace solution

@@ -22,6 +22,7 @@ struct Extent {
     double width = 0;
     double above = 0;
     double below = 0;
+    bool stacked = false; // a fraction is in it
 };
 
 constexpr double kDigit = 0.5;       // a digit; a decimal point is half of one
@@ -34,6 +35,7 @@ constexpr double kScript = 0.7;      // a subscript or an exponent, to the text
 constexpr double kNested = 0.85;     // the parts of a fraction within a fraction (the CSS)
 constexpr double kAxis = 0.26;       // a fraction's bar above the baseline
 constexpr double kBar = 0.08;        // from the bar to a numerator or a denominator
+constexpr double kTallBar = 0.45;    // to one that is itself a fraction
 constexpr double kBrackets = 0.66;   // a pair of brackets
 constexpr double kRadical = 0.9;     // a root's sign
 constexpr double kPadding = 0.3;     // round each line of formulas (the CSS: 0.15em twice)
@@ -58,6 +60,7 @@ void Beside(Extent &a, const Extent &b, double between = 0)
     a.width += b.width + between;
     a.above = std::max(a.above, b.above);
     a.below = std::max(a.below, b.below);
+    a.stacked = a.stacked || b.stacked;
 }
 
 // A formula on one line, measured as the walk goes: each node from its operands, at the
@@ -111,9 +114,12 @@ public:
         switch (e.node) {
         case Node::Fraction: {
             const Extent &numerator = frame.numerator, &denominator = frame.extent;
+            // A fraction of fractions keeps its parts further from its bar.
+            const double up = numerator.stacked ? kTallBar : kBar;
+            const double down = denominator.stacked ? kTallBar : kBar;
             extent = {std::max(numerator.width, denominator.width) + 0.2 * scale,
-                      (kAxis + kBar) * scale + numerator.above + numerator.below,
-                      (kBar - kAxis) * scale + denominator.above + denominator.below};
+                      (kAxis + up) * scale + numerator.above + numerator.below,
+                      (down - kAxis) * scale + denominator.above + denominator.below, true};
             break;
         }
         case Node::Root:

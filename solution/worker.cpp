@@ -13,6 +13,8 @@ namespace
 using calc::InputMode;
 using calc::Quantity;
 
+constexpr std::string_view kFractions =
+    "Записваме дадените десетични дроби като обикновени и смятаме с тях:";
 constexpr std::string_view kHeronInK = "Лицето по формулата на Херон, изразено чрез k:";
 constexpr std::string_view kHeron = "Полупериметърът p и лицето S по формулата на Херон:";
 constexpr std::string_view kMediansArea =
@@ -50,12 +52,9 @@ bool AlmostDegenerate(const calc::Triangle &t)
     return longest > 0 && 2 * (t.area.value / longest) < longest / 100;
 }
 
-} // namespace
-
-std::vector<Route> RoutesOf(const calc::Solution &solution)
+// The routes of the triple's kind and outcome.
+std::vector<Route> RoutesOfKind(const calc::Solution &solution)
 {
-    if (!solution.exact)
-        return {};
     switch (solution.outcome) {
     case calc::Outcome::Solved:
         break;
@@ -77,6 +76,34 @@ std::vector<Route> RoutesOf(const calc::Solution &solution)
         break;
     }
     return {Route::Medians, Route::Bisectors, Route::MediansCheck, Route::BisectorsCheck};
+}
+
+} // namespace
+
+std::vector<Route> RoutesOf(const calc::Solution &solution)
+{
+    if (!solution.exact)
+        return {};
+    std::vector<Route> routes = RoutesOfKind(solution);
+    const calc::exact::Values &values = *solution.exact;
+    if (!routes.empty() && routes.front() != Route::OutOfRange &&
+        (DecimalGiven(values, 0) || DecimalGiven(values, 1) || DecimalGiven(values, 2)))
+        routes.insert(routes.begin(), Route::Fractions);
+    return routes;
+}
+
+void Worker::Fractions()
+{
+    Step fractions;
+    for (int i = 0; i < 3; ++i) {
+        if (!DecimalGiven(*solution_.exact, i))
+            continue;
+        Chain given(Given(i));
+        given.Is(notation_.Typed(i));
+        given.Is(notation_.Value(Quantity::Given, i));
+        fractions.formulas.push_back(given.Take());
+    }
+    Add(kFractions).steps.push_back(std::move(fractions));
 }
 
 Expression Twice(Expression e)
@@ -120,6 +147,8 @@ void Worker::Follow(Route route)
     switch (route) {
     case Route::Altitudes:
         return Altitudes();
+    case Route::Fractions:
+        return Fractions();
     case Route::AltitudesByIdentity:
         return AltitudesByIdentity();
     case Route::Sides:
@@ -165,7 +194,10 @@ Expression Worker::Proportion() const
     for (int i = 0; i < 3; ++i) {
         sides.push_back(Letter(i));
         reciprocals.push_back(Reciprocal(Given(i)));
-        given.push_back(Reciprocal(notation_.Value(Quantity::Given, i)));
+        // 1/4, or of a decimal (a fraction, 12/5) its reciprocal at once: 5/12.
+        given.push_back(DecimalGiven(*solution_.exact, i)
+                            ? notation_.Value(Quantity::Reciprocal, i)
+                            : Reciprocal(notation_.Value(Quantity::Given, i)));
         whole.push_back(notation_.Value(Quantity::Ratio, i));
     }
     Chain proportion(Ratio(std::move(sides)));

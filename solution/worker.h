@@ -22,6 +22,7 @@ namespace solution
 
 // A route of the school's to one thing, as the parts of a solution follow them.
 enum class Route {
+    Fractions,           // the given decimals as the fractions they are: 2,5 = 5/2
     Altitudes,           // a : b : c = 1/h_a : 1/h_b : 1/h_c, Heron's formula in k, k from S
     AltitudesByIdentity, // S from 1/S² = P1·P2·P3·P4, then a = 2S/h_a …
     Sides,               // Heron's formula on the sides
@@ -35,10 +36,11 @@ enum class Route {
     OutOfRange,     // why a triangle there is has no result
 };
 
-// The routes of a solution, in order: of a solved triple the sides and the area by the
-// route of its kind (for altitudes, by the sides' ratio where its whole numbers and k have
-// short exact forms, else by the identity), the bisectors, and the checks; of a refused
-// one, why. None without the exact values (a length too long to work with has none).
+// The routes of a solution, in order: the given decimals as fractions, where there are any
+// (the work is in fractions throughout, a decimal only at a line's end); of a solved triple the
+// sides and the area by the route of its kind (for altitudes, by the sides' ratio where its whole
+// numbers and k have short exact forms, else by the identity), the bisectors, and the checks; of a
+// refused one, why. None without the exact values (a length too long to work with has none).
 std::vector<Route> RoutesOf(const calc::Solution &solution);
 
 // Formulas that more than one route writes.
@@ -81,6 +83,7 @@ private:
 
     // The routes.
     void Follow(Route route);
+    void Fractions();
     void Altitudes();
     void AltitudesByIdentity();
     void Sides();

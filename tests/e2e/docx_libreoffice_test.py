@@ -6,7 +6,7 @@ header line for the school, the class and the name; the tasks numbered as in the
 a drawing for each figure of the key, its vertex letters as text and its lines drawn
 between them; and its formulas as formulas, a fraction's
 numerator over its denominator and an exponent raised beside its base, where a flattened
-formula reads "6554" for 65/54 and "3,92" for 3,9²."""
+formula reads "6554" for 65/54 and "42" for 4²."""
 import base64
 import os
 import re
@@ -16,8 +16,8 @@ import tempfile
 import time
 
 maker, made_by = sys.argv[1:3]
-# Solved, refused, solved, no triple: four tasks, two figures. The first has 3,9² and 65/54
-# in its solution (BL_a = 9,75/8,1 = 65/54; l_a² = … − 5,6 · 2,5 · 3,9²/(5,6 + 2,5)²).
+# Solved, refused, solved, no triple: four tasks, two figures. The first has 65/54 in its
+# solution (BL_a = … = 65/54), the third 4² (cos α = (4² + 5² − 3²)/(2 · 4 · 5)).
 WORKSHEET = '3,9 5,6 2,5\n1 2 3\n3 4 5\n1 2\n'
 ENVIRONMENT = {'LC_ALL': 'bg_BG.UTF-8'}
 failures = []
@@ -186,9 +186,9 @@ with tempfile.TemporaryDirectory() as work:
         check(f'key: "{said}"', said in whole)
     check('key: 65/54 stacked, numerator over denominator',
           any(stacked(page, '65', '54') for page in pages))
-    check('key: 3,9² with its exponent raised', any(raised(page, '3,9', '2') for page in pages))
+    check('key: 4² with its exponent raised', any(raised(page, '4', '2') for page in pages))
     flattened = [w[0] for page in pages for w in page
-                 if {'6554', '3,92'} & set(re.split(r'[=·()+−;\u2062]+', w[0]))]
+                 if {'6554', '42'} & set(re.split(r'[=·()+−;\u2062]+', w[0]))]
     check(f'key: no formula flattened into one number ({flattened})', not flattened)
 
     pages, whole, drawn = convert(work, 'sheet', True)
