@@ -16,10 +16,19 @@ Notation::Notation(const calc::Solution &solution)
 {
 }
 
+bool RatioHasForms(const calc::exact::Values &values)
+{
+    for (int i = 0; i < 3; ++i)
+        if (!values.FormOf({Quantity::Ratio, i}))
+            return false;
+    return values.FormOf({Quantity::Scale, 0}).has_value();
+}
+
 bool DecimalGiven(const calc::exact::Values &values, int i)
 {
     const calc::exact::Quadratic &given = values.ValueOf({Quantity::Given, i});
-    return given.Known() && denominator(given.Number()) != 1;
+    return given.Known() && denominator(given.Number()) != 1 &&
+           values.FormOf({Quantity::Given, i}).has_value();
 }
 
 Expression Notation::Whole(const BigInteger &n)
@@ -82,6 +91,50 @@ Expression Notation::DecimalOf(Quantity quantity, int index) const
     return Decimal(values_.DigitsOf({quantity, index}));
 }
 
+std::optional<Expression> BoardRounding(const calc::Digits &digits)
+{
+    constexpr calc::Layout kReport;
+    if (digits.exact || digits.count == 0 || digits.exponent < kReport.exponentBelow ||
+        digits.exponent >= kReport.exponentFrom)
+        return std::nullopt;
+    const std::int64_t kept = digits.exponent >= 0 ? digits.exponent + 3 : 3;
+    if (kept >= static_cast<std::int64_t>(digits.count))
+        return std::nullopt;
+    const auto cut = static_cast<std::size_t>(kept);
+    std::string rounded(digits.digits, cut);
+    const char next = digits.digits[cut];
+    // 5 and nothing after it among the digits: the value is within half a unit of their
+    // last either way.
+    if (next == '5' && cut + 1 == digits.count)
+        return std::nullopt;
+    std::int64_t exponent = digits.exponent;
+    if (next >= '5') {
+        std::size_t i = rounded.size();
+        while (i > 0 && rounded[i - 1] == '9')
+            rounded[--i] = '0';
+        if (i == 0) { // 9,999 → 10,00
+            rounded.insert(rounded.begin(), '1');
+            ++exponent;
+        } else {
+            ++rounded[i - 1];
+        }
+    }
+    while (rounded.size() > 1 && rounded.back() == '0')
+        rounded.pop_back();
+    Expression board = Decimal(std::move(rounded), exponent, Accuracy::Rounded);
+    return digits.negative ? Negative(std::move(board)) : board;
+}
+
+void Notation::Approximately(Chain &chain, Quantity quantity, int index) const
+{
+    const calc::Digits &digits = values_.DigitsOf({quantity, index});
+    chain.Is(Decimal(digits));
+    if (quantity != Quantity::Side && quantity != Quantity::Area && quantity != Quantity::Bisector)
+        return;
+    if (std::optional<Expression> board = BoardRounding(digits))
+        chain.Is(std::move(*board));
+}
+
 Expression Notation::Value(Quantity quantity, int index) const
 {
     const std::optional<Surd> &form = FormOf(quantity, index);
@@ -109,7 +162,7 @@ void Notation::Finish(Chain &chain, Quantity quantity, int index, bool decimal) 
     if (form)
         chain.Is(Put(quantity, index));
     if (decimal || !form)
-        chain.Is(DecimalOf(quantity, index));
+        Approximately(chain, quantity, index);
 }
 
 void Notation::Root(Chain &chain, Quantity square, Quantity root, int index, bool decimal) const

@@ -19,8 +19,19 @@ namespace solution
 // n√r/d as a student writes it.
 Expression FormExpression(const calc::exact::Surd &form);
 
-// Whether given length i is no whole number (a decimal as typed).
+// Rounded digits as a student rounds them on the board: to hundredths, or to three
+// significant digits below 1. Nothing where the digits are the value, where they are few
+// enough already or in exponent form, or where a tie of the digits cannot tell which way
+// the value itself goes.
+std::optional<Expression> BoardRounding(const calc::Digits &digits);
+
+// Whether given length i is no whole number (a decimal as typed) but a fraction short
+// enough to write.
 bool DecimalGiven(const calc::exact::Values &values, int i);
+
+// Whether the sides' ratio of altitudes and k have short exact forms: the route by the
+// ratio, in which the sides are written x·k.
+bool RatioHasForms(const calc::exact::Values &values);
 
 class Notation
 {
@@ -49,6 +60,9 @@ public:
     Expression Side(int index) const;
     // The value's decimal, "≈" where it is rounded.
     Expression DecimalOf(calc::Quantity quantity, int index = 0) const;
+    // A line's end: the value's decimal, and of a value of the report (a side, the area, a
+    // bisector) rounded there, also its BoardRounding: "≈ 4,13310125685863 ≈ 4,13".
+    void Approximately(Chain &chain, calc::Quantity quantity, int index = 0) const;
     // The number n/d or n√r/d of a form.
     Expression Form(const calc::exact::Surd &form) const;
     // A whole number.

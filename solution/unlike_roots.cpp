@@ -126,7 +126,7 @@ bool Worker::UnlikeRoots(Step &step, int i, const Expression &nearSegment,
     bisector.Is(Root(SumExpression(square)));
     if (const std::optional<RootSum> root = calc::exact::SquareRootOf(square); root && Short(*root))
         bisector.Is(SumExpression(*root));
-    bisector.Is(notation_.DecimalOf(Quantity::Bisector, i));
+    notation_.Approximately(bisector, Quantity::Bisector, i);
     step.formulas.push_back(bisector.Take());
     return true;
 }

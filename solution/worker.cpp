@@ -34,16 +34,6 @@ constexpr std::string_view kTooLong =
     "числото е записано с повече от 200 значещи цифри или с повече от 9 цифри в степенния "
     "показател, а програмата смята само с по-кратки числа";
 
-// Whether the sides' ratio of altitudes and k have short exact forms, for the route by the
-// ratio.
-bool RatioHasForms(const calc::exact::Values &values)
-{
-    for (int i = 0; i < 3; ++i)
-        if (!values.FormOf({Quantity::Ratio, i}))
-            return false;
-    return values.FormOf({Quantity::Scale, 0}).has_value();
-}
-
 // Whether the altitude to the longest side is under a hundredth of it: a triangle that is
 // nearly a segment (worked out so that no square of a long side overflows).
 bool AlmostDegenerate(const calc::Triangle &t)

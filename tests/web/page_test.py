@@ -770,7 +770,7 @@ class EnglishPage(TypedCases, Page):
                     'AC = 4√13/3 ≈ 4,80740170061865', 'AB = 10/3 ≈ 3,33333333333333', 'S = 8'])
                 self.assertEqual(drawn['exactRows'], 4)  # and as formulas
                 self.assertEqual(drawn['solution'][:2], [True, True])
-                self.assertIn('\nl_c = √((759200 − 21472√949)/3969) ≈ 4,96236595640282\n',
+                self.assertIn('\nl_c = √((759200 − 21472√949)/3969) ≈ 4,96236595640282 ≈ 4,96\n',
                               drawn['solution'][2])
                 if beside:
                     self.assertGreaterEqual(drawn['figure'][0], drawn['form'][0])
