@@ -114,6 +114,14 @@ template<typename T> struct State {
     std::array<T, 3> sin{}, cos{};
     std::array<const exact::Decimal *, kElementCount> typed{};
     std::vector<Recorded<T>> recorded;
+    // Of an angle a step found from its sine, where the typed values tell it: the sign of
+    // 180° less it and the typed angle at `beside` (h_a = b·sin γ and h_c = b·sin α give
+    // sin α/sin γ = h_c/h_a, so α + γ against 180° goes on h_c against h_a).
+    struct Supplement {
+        std::size_t beside;
+        int sign;
+    };
+    std::array<std::optional<Supplement>, 3> supplement{};
 
     T &operator[](Element e) { return values[static_cast<std::size_t>(e)]; }
     const exact::Decimal *Typed(Element e) const { return typed[static_cast<std::size_t>(e)]; }
@@ -230,10 +238,18 @@ private:
     }
 
     void Steps(State<T> state, std::size_t n);
+    // Of an angle to be found from its sine, where the typed values tell them: the signs of
+    // 180° less it and the typed angle at `beside`, were it right, acute or obtuse.
+    struct Against {
+        std::size_t beside;
+        std::array<int, 3> sign; // right, acute, obtuse
+    };
     // An angle found from its sine, num/den: none, the right angle, or the acute and the
-    // obtuse one, the sign of den − num decided by the caller.
+    // obtuse one, the sign of den − num decided by the caller; with `against`, each branch
+    // knows its sum with the angle beside it.
     void Branches(State<T> state, std::size_t n, std::size_t vertex, const T &num, const T &den,
-                  int sign);
+                  int sign, const std::optional<Against> &against = std::nullopt);
+    std::optional<Against> SupplementByAltitudes(const State<T> &state, std::size_t n) const;
     void Closed(State<T> &state);
     void TwoAngles(State<T> &state);
     void SideSideAngle(State<T> &state);
@@ -265,7 +281,9 @@ template<typename T> void Runner<T>::Steps(State<T> state, std::size_t n)
             return find(replaced / state.sin[Vertex(step.from[0])]);
         {
             const int sign = Compare(state, step.from[0], step.from[1], partner - replaced);
-            return Branches(std::move(state), n, Vertex(step.found), replaced, partner, sign);
+            const std::optional<Against> against = SupplementByAltitudes(state, n);
+            return Branches(std::move(state), n, Vertex(step.found), replaced, partner, sign,
+                            against);
         }
     case Identity::SineLaw: // a_i = 2R·sin α_i
         if (!step.bySine)
@@ -291,9 +309,38 @@ template<typename T> void Runner<T>::Steps(State<T> state, std::size_t n)
     }
 }
 
+// The angle at `found` from h_c = b·sin α, where b came from an earlier step h_a = b·sin γ
+// and h_a, h_c and γ are typed: sin α = (h_c/h_a)·sin γ. Its acute branch with γ fits under
+// 180° unless γ is obtuse and h_c ≥ h_a, its obtuse one only where γ is acute and h_c > h_a.
+// With h_a = h_c one branch is α = 180° − γ exactly (β = 0), which no interval tells: the
+// lengths compared as typed tell it, whatever γ is.
+template<typename T>
+auto Runner<T>::SupplementByAltitudes(const State<T> &state, std::size_t n) const
+    -> std::optional<Against>
+{
+    const Step &step = route_.steps[n];
+    const Element side = step.from[0], altitude = step.from[1];
+    for (std::size_t earlier = 0; earlier < n; ++earlier) {
+        const Step &before = route_.steps[earlier];
+        if (before.identity != Identity::AltitudeSine || before.bySine || before.found != side)
+            continue;
+        const Element angle = before.from[0], other = before.from[1];
+        const exact::Decimal *degrees = state.Typed(angle);
+        const exact::Decimal *h = state.Typed(other);
+        const exact::Decimal *k = state.Typed(altitude);
+        if (degrees == nullptr || h == nullptr || k == nullptr)
+            return std::nullopt;
+        const int lengths = exact::Compare(*k, *h); // sin α against sin γ
+        const int right = exact::Compare(*degrees, RightAngle());
+        return Against{Vertex(angle),
+                       {-right, right <= 0 ? 1 : -lengths, right < 0 ? lengths : -1}};
+    }
+    return std::nullopt;
+}
+
 template<typename T>
 void Runner<T>::Branches(State<T> state, std::size_t n, std::size_t vertex, const T &num,
-                         const T &den, int sign)
+                         const T &den, int sign, const std::optional<Against> &against)
 {
     const Step &step = route_.steps[n];
     if (sign < 0)
@@ -301,14 +348,22 @@ void Runner<T>::Branches(State<T> state, std::size_t n, std::size_t vertex, cons
     const T sine = num / den;
     state.sin[vertex] = sine;
     state.recorded.push_back({RouteValue::FoundSine, static_cast<int>(n), sine});
+    const auto supplement = [&against](std::size_t branch) {
+        return against ? std::optional<typename State<T>::Supplement>(
+                             {against->beside, against->sign[branch]})
+                       : std::nullopt;
+    };
     if (sign == 0) {
         state.cos[vertex] = T(0);
+        state.supplement[vertex] = supplement(0);
         return Steps(std::move(state), n + 1);
     }
     const T cosine = Sqrt((den - num) * (den + num)) / den;
     State<T> obtuse = state;
     state.cos[vertex] = cosine;
     obtuse.cos[vertex] = -cosine;
+    state.supplement[vertex] = supplement(1);
+    obtuse.supplement[vertex] = supplement(2);
     Steps(std::move(state), n + 1);
     Steps(std::move(obtuse), n + 1);
 }
@@ -446,9 +501,16 @@ template<typename T> void Runner<T>::TwoAngles(State<T> &s)
     const T sum = s.sin[i] * s.cos[j] + s.cos[i] * s.sin[j];
     const exact::Decimal *x = s.Typed(first);
     const exact::Decimal *y = s.Typed(second);
+    const auto known = [&s](std::size_t found, std::size_t beside) -> std::optional<int> {
+        const auto &supplement = s.supplement[found];
+        return supplement && supplement->beside == beside ? std::optional(supplement->sign)
+                                                          : std::nullopt;
+    };
+    const std::optional<int> found = known(i, j) ? known(i, j) : known(j, i);
     const int sign = x != nullptr && y != nullptr
                          ? decide_.Known(exact::SignOfExcess(StraightAngle(), *x, *y))
-                         : decide_.Sign(sum);
+                     : found ? decide_.Known(*found)
+                             : decide_.Sign(sum);
     if (sign <= 0)
         return Refuse(Reason::AngleSum, {first, second});
     s.sin[k] = sum;

@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                    RouteKind::SideAngleSide},
         ClosedCase{"TwoAltitudesAndAngle", "ha=3 hb=4 gamma=90",
                    "4 3 5 | 6 | правоъгълен, разностранен", RouteKind::SideAngleSide},
+        // b = h_a/sin γ, sin α = h_c/b = sin γ: α = γ, the other branch is flat.
+        ClosedCase{"EqualAltitudesAndAngleAtOne", "ha=3 hc=3 gamma=50",
+                   "3.04627983565723 3.91622186799684 3.04627983565723 | 4.56941975348585 | "
+                   "остроъгълен, равнобедрен",
+                   RouteKind::TwoAngles, Decision::Numeric},
         ClosedCase{"SideAltitudeAngle", "a=2 ha=1 alpha=90",
                    "2 1.4142135623731 1.4142135623731 | 1 | правоъгълен, равнобедрен",
                    RouteKind::SideAltitudeAngle},
@@ -211,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExplainedCase{
             "SineAboveOne", "a=0.9 b=2 alpha=30",
             "sin β би излязъл по-голям от 1 (от a и b), а синусът на ъгъл е най-много 1."},
+        ExplainedCase{"EqualAltitudesObtuseAngle", "ha=3 hc=3 gamma=100",
+                      "Сборът на ъглите α и γ е поне 180°."},
         ExplainedCase{"AltitudeTooLong", "a=1 ha=5 alpha=60",
                       "Височината h_a е по-дълга, отколкото позволяват a и α."},
         ExplainedCase{"AltitudeLongerThanMedian", "a=4 ha=3 ma=2",
@@ -255,6 +262,49 @@ INSTANTIATE_TEST_SUITE_P(
                       "Пасва всеки равнобедрен триъгълник с върха A между равните страни и "
                       "височина h_a: страната a е свободна."}),
     RowName<ExplainedCase>);
+
+// h_a, h_c, γ and their relabellings: sin α = (h_c/h_a)·sin γ, α's branches decided on h_c
+// against h_a as typed (equal, one branch is α = 180° − γ exactly). Counts, and the apex.
+struct AltitudesAngleCase {
+    const char *name;
+    const char *line;
+    std::size_t count;
+    int apex;
+};
+
+std::ostream &operator<<(std::ostream &os, const AltitudesAngleCase &c)
+{
+    return os << c.name;
+}
+
+class AltitudesAngleTest : public testing::TestWithParam<AltitudesAngleCase>
+{
+};
+
+TEST_P(AltitudesAngleTest, BranchesGoOnTheAltitudes)
+{
+    const Solution solution = SolveLine(GetParam().line);
+    ASSERT_EQ(solution.triangles.size(), GetParam().count) << calc::chapter::Explanation(solution);
+    if (GetParam().count == 0)
+        EXPECT_EQ(solution.refusal.reason, calc::chapter::Reason::AngleSum);
+    else
+        EXPECT_EQ(solution.triangles[0].apex, GetParam().apex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triples, AltitudesAngleTest,
+    testing::Values(AltitudesAngleCase{"EqualAtB", "ha=3 hb=3 beta=50", 1, 2},
+                    AltitudesAngleCase{"EqualAtCFromB", "hb=3 hc=3 gamma=50", 1, 0},
+                    AltitudesAngleCase{"EqualAtAFromB", "hb=3 ha=3 alpha=50", 1, 2},
+                    AltitudesAngleCase{"EqualAtAFromC", "hc=3 ha=3 alpha=50", 1, 1},
+                    AltitudesAngleCase{"EqualAtBFromC", "hc=3 hb=3 beta=50", 1, 0},
+                    // Equal as doubles, not as typed: one scalene triangle.
+                    AltitudesAngleCase{"ShorterPastDoubles",
+                                       "ha=3.000000000000000000001 hc=3 gamma=50", 1, -1},
+                    AltitudesAngleCase{"LongerBothBranches", "ha=3 hc=3.5 gamma=50", 2, -1},
+                    AltitudesAngleCase{"ShorterObtuse", "ha=4 hc=3 gamma=100", 1, -1},
+                    AltitudesAngleCase{"LongerObtuse", "ha=3 hc=3.00001 gamma=100", 0, -1}),
+    RowName<AltitudesAngleCase>);
 
 TEST(Chapter, ExactValuesOfTheTextbooksExample)
 {
