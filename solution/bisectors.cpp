@@ -30,6 +30,16 @@ template<typename Make> Expression Pair(int x, int y, Make make)
     return make(std::min(x, y), std::max(x, y));
 }
 
+// Of two sides by `of` (their letters, or their values): their product, their sum.
+template<typename Of> auto Times(const Of &of)
+{
+    return [&of](int x, int y) { return Product(List(of(x), of(y))); };
+}
+template<typename Of> auto Plus(const Of &of)
+{
+    return [&of](int x, int y) { return Sum(List(of(x), of(y))); };
+}
+
 // "a = b" of two sides, in the alphabet's order.
 std::string EqualSides(int x, int y)
 {
@@ -99,34 +109,45 @@ void Worker::Bisectors()
     }
 }
 
+Chain Worker::SegmentOpening(int i, int other, const Expression &segment) const
+{
+    const int j = calc::Next(i), k = calc::Next(i, 2);
+    const auto side = [this](int n) { return notation_.Side(n); };
+    Chain chain(segment);
+    chain.Is(Fraction(Pair(i, other, Times(Letter)), Pair(j, k, Plus(Letter))));
+    chain.Is(Fraction(Pair(i, other, Times(side)), Pair(j, k, Plus(side))));
+    return chain;
+}
+
+Chain Worker::SquareOpening(int i, const Expression &nearSegment, const Expression &farSegment,
+                            Expression nearValue, Expression farValue) const
+{
+    const int j = calc::Next(i), k = calc::Next(i, 2);
+    const auto side = [this](int n) { return notation_.Side(n); };
+    Chain square(Square(Named("l", i)));
+    square.Is(
+        Sum(List(Pair(j, k, Times(Letter)), Negative(Product(List(nearSegment, farSegment))))));
+    square.Is(Sum(List(Pair(j, k, Times(side)),
+                       Negative(Product(List(std::move(nearValue), std::move(farValue)))))));
+    return square;
+}
+
 void Worker::DecimalSegments(Step &step, int i, const Expression &nearSegment,
                              const Expression &farSegment) const
 {
     const int j = calc::Next(i), k = calc::Next(i, 2);
-    const auto side = [this](int n) { return notation_.Side(n); };
-    const auto times = [](const auto &of) {
-        return [&of](int x, int y) { return Product(List(of(x), of(y))); };
-    };
-    const auto plus = [](const auto &of) {
-        return [&of](int x, int y) { return Sum(List(of(x), of(y))); };
-    };
     // The segment next to vertex j is a_i·a_k/(a_j + a_k); the one next to k, a_i·a_j/….
     for (const auto &[vertex, other, product, quantity] :
          {std::tuple{j, k, Quantity::NearProduct, Quantity::NearSegment},
           std::tuple{k, j, Quantity::FarProduct, Quantity::FarSegment}}) {
-        Chain chain(vertex == j ? nearSegment : farSegment);
-        chain.Is(Fraction(Pair(i, other, times(Letter)), Pair(j, k, plus(Letter))));
-        chain.Is(Fraction(Pair(i, other, times(side)), Pair(j, k, plus(side))));
+        Chain chain = SegmentOpening(i, other, vertex == j ? nearSegment : farSegment);
         chain.Is(Fraction(notation_.Put(product, i), notation_.Put(Quantity::AdjacentSum, i)));
         notation_.Finish(chain, quantity, i);
         step.formulas.push_back(chain.Take());
     }
-    Chain square(Square(Named("l", i)));
-    square.Is(
-        Sum(List(Pair(j, k, times(Letter)), Negative(Product(List(nearSegment, farSegment))))));
-    square.Is(Sum(List(Pair(j, k, times(side)),
-                       Negative(Product(List(notation_.Put(Quantity::NearSegment, i),
-                                             notation_.Put(Quantity::FarSegment, i)))))));
+    Chain square =
+        SquareOpening(i, nearSegment, farSegment, notation_.Put(Quantity::NearSegment, i),
+                      notation_.Put(Quantity::FarSegment, i));
     square.Is(Sum(List(notation_.Put(Quantity::AdjacentProduct, i),
                        Negative(notation_.Put(Quantity::SegmentProduct, i)))));
     notation_.Finish(square, Quantity::BisectorSquare, i);

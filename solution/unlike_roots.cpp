@@ -96,27 +96,19 @@ bool Worker::UnlikeRoots(Step &step, int i, const Expression &nearSegment,
     const RootSum product = near * far, square = at(j) * at(k) - product;
     if (!Short(sum) || !Short(near) || !Short(far) || !Short(product) || !Short(square))
         return false;
-    const auto side = [this](int n) { return notation_.Side(n); };
     // BL_a = ac/(b + c) = (2√73/3) · (10/3)/(4√13/3 + 10/3) = (20√73/9)/((4√13 + 10)/3) = …
     for (const auto &[segment, other, value, quantity] :
          {std::tuple{&nearSegment, k, &near, Quantity::NearSegment},
           std::tuple{&farSegment, j, &far, Quantity::FarSegment}}) {
-        Chain chain(*segment);
-        chain.Is(Fraction(Product(List(Letter(std::min(i, other)), Letter(std::max(i, other)))),
-                          Sum(List(Letter(std::min(j, k)), Letter(std::max(j, k))))));
-        chain.Is(Fraction(Product(List(side(std::min(i, other)), side(std::max(i, other)))),
-                          Sum(List(side(std::min(j, k)), side(std::max(j, k))))));
+        Chain chain = SegmentOpening(i, other, *segment);
         chain.Is(Fraction(SumExpression(at(i) * at(other)), SumExpression(sum)));
         chain.Is(SumExpression(*value));
         chain.Is(notation_.DecimalOf(quantity, i));
         step.formulas.push_back(chain.Take());
     }
     // l_a² = bc − BL_a · CL_a, every product worked out and over one denominator.
-    Chain chain(Square(Named("l", i)));
-    chain.Is(Sum(List(Product(List(Letter(std::min(j, k)), Letter(std::max(j, k)))),
-                      Negative(Product(List(nearSegment, farSegment))))));
-    chain.Is(Sum(List(Product(List(side(std::min(j, k)), side(std::max(j, k)))),
-                      Negative(Product(List(SumExpression(near), SumExpression(far)))))));
+    Chain chain =
+        SquareOpening(i, nearSegment, farSegment, SumExpression(near), SumExpression(far));
     chain.Is(Sum(List(SumExpression(at(j) * at(k)), Negative(SumExpression(product)))));
     chain.Is(SumExpression(square));
     chain.Is(notation_.DecimalOf(Quantity::BisectorSquare, i));

@@ -93,6 +93,12 @@ private:
     // of unlike roots, into `step`; false (nothing added) where they are not written so.
     bool UnlikeRoots(Step &step, int i, const Expression &nearSegment,
                      const Expression &farSegment) const;
+    // The openings of the bisector i's formulas, as letters and with the sides put in:
+    // BL_a = ac/(b + c) = …, the segment next to the side `other`; l_a² = bc − BL_a · CL_a =
+    // …, the segments' values given.
+    Chain SegmentOpening(int i, int other, const Expression &segment) const;
+    Chain SquareOpening(int i, const Expression &nearSegment, const Expression &farSegment,
+                        Expression nearValue, Expression farValue) const;
     // The same with the values' forms where they have them, else their decimals.
     void DecimalSegments(Step &step, int i, const Expression &nearSegment,
                          const Expression &farSegment) const;
