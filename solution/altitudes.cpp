@@ -13,6 +13,9 @@ using calc::Quantity;
 
 constexpr std::string_view kRatio =
     "Страните са обратно пропорционални на височините (a·h_a = b·h_b = c·h_c = 2S):";
+constexpr std::string_view kRatioForBisectors =
+    "За ъглополовящите: страните са обратно пропорционални на височините (a·h_a = b·h_b = "
+    "c·h_c = 2S), а k намираме от страната a:";
 constexpr std::string_view kScale = "Намираме k, като изразим лицето и чрез височината h_a:";
 constexpr std::string_view kDivided = "делим двете страни на k (k ≠ 0)";
 constexpr std::string_view kSidesAndArea = "Страните и лицето:";
@@ -25,7 +28,7 @@ constexpr std::string_view kGivenHeight = "✓ дадената";
 
 } // namespace
 
-void Worker::Altitudes()
+Part &Worker::SidesInK(std::string_view title)
 {
     Step scaled;
     for (int i = 0; i < 3; ++i) {
@@ -33,9 +36,15 @@ void Worker::Altitudes()
         side.Is(notation_.TimesScale(Quantity::Ratio, i, 1));
         scaled.formulas.push_back(side.Take());
     }
-    Part &part = Add(kRatio);
+    Part &part = Add(title);
     part.steps.push_back({List(Proportion()), {}});
     part.steps.push_back(std::move(scaled));
+    return part;
+}
+
+void Worker::Altitudes()
+{
+    SidesInK(kRatio);
 
     Heron({Letter(0), Letter(1), Letter(2)}, Symbol("p"), Symbol("S"));
 
@@ -110,6 +119,14 @@ void Worker::AltitudesByIdentity()
             Fraction(Twice(notation_.Value(Quantity::Area)), notation_.Value(Quantity::Given, i)));
         AddResult(sides, std::move(side), Quantity::Side, i);
     }
+
+    // The bisectors are worked out on the sides' ratio, in k: k from the side a found.
+    Part &ratio = SidesInK(kRatioForBisectors);
+    Chain k(Symbol("k"));
+    k.Is(Fraction(Letter(0), notation_.Value(Quantity::Ratio, 0)));
+    k.Is(Fraction(notation_.DecimalOf(Quantity::Side, 0), notation_.Value(Quantity::Ratio, 0)));
+    notation_.Finish(k, Quantity::Scale, 0, true);
+    ratio.steps.push_back({List(k.Take()), {}});
 }
 
 // h_b = 2S/b = 2 · 10k/(4k) = 5, in k, as S and b were found: the given altitude again.

@@ -72,6 +72,8 @@ private:
     // a : b : c = 1/h_a : 1/h_b : 1/h_c = 1/4 : 1/5 : 1/10 = 5 : 4 : 2, the sides' ratio
     // of the altitudes in whole numbers.
     Expression Proportion() const;
+    // A part `title`: the Proportion, then a = x_a·k, b = x_b·k, c = x_c·k.
+    Part &SidesInK(std::string_view title);
     // Heron's formula on the base triangle of the kind, its sides' symbols given.
     void Heron(const std::array<Expression, 3> &sides, const Expression &p, const Expression &area);
     // 1/S² = P1 · P2 · P3 · P4 of the reciprocals of the altitudes, as letters, as numbers

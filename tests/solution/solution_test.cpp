@@ -116,7 +116,8 @@ TEST_P(SolutionTest, AgreesWithTheReport)
         if (first == std::string::npos)
             continue;
         const std::string left = body.substr(0, first);
-        if (!checks || left.starts_with("m_"))
+        // (A side in k, "a = 24k", is not yet its value.)
+        if ((!checks || left.starts_with("m_")) && body.substr(end).find('k') == std::string::npos)
             results[left] = {body.substr(end), line};
     }
     const std::map<std::string, std::pair<std::string, calc::Named>> symbols = {
@@ -273,6 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"2", "3", "4"},
              ".",
              {"a = 6k = 6 · (24√455/455) = 144√455/455 ≈ 6.75082412551433 ≈ 6.75"}},
+        // By the identity, k is found from the side a before the bisectors use it.
+        Case{"KOfTheIdentity",
+             InputMode::Heights,
+             {"7.123456789", "8.2", "9.3"},
+             ".",
+             {"k = a/762600000000 ≈ 11.0760615659604/762600000000 ≈ 1.45240775845272 · 10⁻¹¹"}},
         Case{"HeightsOf345",
              InputMode::Heights,
              {"4", "3", "2.4"},
