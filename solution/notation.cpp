@@ -55,11 +55,6 @@ Expression FormExpression(const Surd &form)
                        : Fraction(std::move(numerator), Notation::Whole(form.d));
 }
 
-Expression Notation::Form(const Surd &form) const
-{
-    return FormExpression(form);
-}
-
 Expression Notation::Typed(int index) const
 {
     const calc::exact::Quadratic &given = values_.ValueOf({Quantity::Given, index});
@@ -194,8 +189,8 @@ bool Notation::OverRoot(Chain &chain, Quantity quantity, int index) const
     // q√r = qr/√r, written so where qr is a whole number or a fraction.
     const Surd &form = *written;
     const calc::exact::Rational numerator(form.n * form.r, form.d);
-    chain.Is(Fraction(Form({boost::multiprecision::numerator(numerator), 1,
-                            boost::multiprecision::denominator(numerator)}),
+    chain.Is(Fraction(FormExpression({boost::multiprecision::numerator(numerator), 1,
+                                      boost::multiprecision::denominator(numerator)}),
                       solution::Root(Whole(form.r))));
     return true;
 }
@@ -209,11 +204,6 @@ Expression Notation::TimesScale(Quantity coefficient, int index, int power) cons
     if (!written)
         return Product(List(DecimalOf(coefficient, index), k()));
     const Surd &form = *written;
-    if (form.Rational() && form.d == 1) {
-        if (form.n == 1)
-            return k();
-        return Product(List(Whole(form.n), k()));
-    }
     // n·k^p/d, then the root after it: 11k/2, (k²/4)√231.
     Expression numerator = form.n == 1 ? k() : Product(List(Whole(form.n), k()));
     Expression scaled =

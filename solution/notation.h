@@ -63,8 +63,6 @@ public:
     // A line's end: the value's decimal, and of a value of the report (a side, the area, a
     // bisector) rounded there, also its BoardRounding: "≈ 4,13310125685863 ≈ 4,13".
     void Approximately(Chain &chain, calc::Quantity quantity, int index = 0) const;
-    // The number n/d or n√r/d of a form.
-    Expression Form(const calc::exact::Surd &form) const;
     // A whole number.
     static Expression Whole(const calc::exact::Integer &n);
     // Given length i as it was typed: the decimal it is, every digit of it ("2,5").
